@@ -17,6 +17,7 @@ class DragOutline : public QWidget
 public:
     explicit DragOutline(QWidget *window) : QWidget(window)
     {
+        setObjectName(QStringLiteral("dragOutline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
