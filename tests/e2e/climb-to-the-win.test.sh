@@ -1,0 +1,26 @@
+# Every answer right: fifteen clicks climb to the win box, and it comes again.
+source "$(dirname "$0")/lib.sh"
+start_x
+make_game_folder
+for amount in "${amounts[@]}"; do write_questions "$amount" "^Q $amount" "+a" "+b" "+c" "+d"; done
+start_game
+type_name "игрок"
+main=$(wait_window '^Кто тарвелонит\?')
+
+step "fourteen right answers climb with no box"
+for _ in $(seq 14); do click_answer "$main" A; done
+has_window '^Ваш выигрыш' && fail "a box before the top rung: $(window_titles)"
+
+step "the fifteenth shows the win box"
+click_answer "$main" C
+win=$(wait_window '^Ваш выигрыш')
+expect_title "$win" "Ваш выигрыш составил 1 000 000 руб. "
+press "$win" Return
+
+step "and again on the next right answer"
+click_answer "$main" D
+win=$(wait_window '^Ваш выигрыш')
+expect_title "$win" "Ваш выигрыш составил 1 000 000 руб. "
+press "$win" Return
+has_window '^Кто тарвелонит' || fail "the game window is gone"
+echo "PASS"

@@ -1,0 +1,19 @@
+# The name typed becomes the title; the window has its size; closing it ends the game.
+source "$(dirname "$0")/lib.sh"
+start_x
+start_game "$game_executable"
+
+step "the name dialog comes first"
+type_name "ёжик"
+
+step "the window's title carries the name"
+main=$(wait_window '^Кто тарвелонит\?')
+expect_title "$main" "Кто тарвелонит? Ёжик - тарвелонит!"
+size=$(xwininfo -id "$main" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = 1025x740 ] || fail "client area $size, expected 1025x740"
+
+step "closing the window ends the game"
+press "$main" alt+F4
+status=$(exit_status)
+[ "$status" = 0 ] || fail "exit status $status after closing the window"
+echo "PASS"
