@@ -2,8 +2,7 @@
 
 #include "controls.h"
 #include "form1.h"
-#include "gamefolder.h"
-#include "scripteddialogs.h"
+#include "gameundertest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -42,18 +41,8 @@ const QString Lost = "Сожелею, но вы проиграли";
 const QString LostAtFirst = "Сожелею, но вы проиграли. Начать заново?";
 const QString LostAtTop = "Вам не хватило всего одного шага до главного приза... Вы проиграли!";
 
-// Every rung's file holds one question, "Вопрос <amount>", right on cmdA only.
-struct Game
+struct Game : GameUnderTest
 {
-    Game()
-    {
-        folder.writeOneQuestionPerRung({"+", "-", "-", "-"});
-        form = std::make_unique<Form1>(dialogs, [] { return 0.0; }, folder.path());
-        if (!form->Form_Load())
-            qFatal("the first question did not load");
-        dialogs.shown.clear();
-    }
-
     // As if the player had climbed to the level: its marks shown, its question up.
     void climbTo(int level)
     {
@@ -61,13 +50,6 @@ struct Game
         for (int i = 0; i < level; ++i)
             form->Dagger1[i]->show();
         QVERIFY(form->module1.LoadQuestion(form->module1.Prizes[level]));
-    }
-
-    void showAndActivate()
-    {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
     QString shownMarks() const
@@ -79,10 +61,6 @@ struct Game
     }
 
     static QString marksBelow(int level) { return QString(level, '1') + QString(15 - level, '0'); }
-
-    GameFolder folder;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
 };
 
 } // namespace

@@ -3,8 +3,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "form1layout.h"
-#include "gamefolder.h"
-#include "scripteddialogs.h"
+#include "gameundertest.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -50,43 +49,23 @@ QString describe(QColor colour)
     return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
-struct Game
+// Every picture in its own flat colour, or none at all.
+struct Game : GameUnderTest
 {
     explicit Game(bool withPictures = true)
+        : GameUnderTest([withPictures](const GameFolder &folder) {
+              if (!withPictures)
+                  return;
+              for (auto it = pictureSizes().begin(); it != pictureSizes().end(); ++it)
+                  folder.writePicture(it.key(), it.value(), pictureColours().value(it.key()));
+          })
     {
-        folder.writeOneQuestionPerRung({"+", "-", "-", "-"});
-        if (withPictures) {
-            for (auto it = pictureSizes().begin(); it != pictureSizes().end(); ++it)
-                folder.writePicture(it.key(), it.value(), pictureColours().value(it.key()));
-        }
-        dialogs.typedName = QStringLiteral("игрок");
-        form = std::make_unique<Form1>(dialogs, [] { return 0.0; }, folder.path());
-        if (!form->Form_Load())
-            qFatal("the first question did not load");
-    }
-
-    void showAndActivate()
-    {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
-    }
-
-    QString focused() const
-    {
-        const QWidget *widget = QApplication::focusWidget();
-        return widget ? widget->objectName() : QStringLiteral("(none)");
     }
 
     QColor edgeOf(const char *name, QPoint at) const
     {
         return form->control(QString::fromUtf8(name))->grab().toImage().pixelColor(at);
     }
-
-    GameFolder folder;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
 };
 
 } // namespace
@@ -361,7 +340,7 @@ void Form1Test::enterInTheQuestionPressesTheMoneyButtonOnly()
         QCOMPARE(spy->count(), 0);
     QCOMPARE(game.form->txt1->toPlainText(), text);
     QCOMPARE(game.form->module1.Level, 0);
-    QCOMPARE(game.dialogs.shown.size(), 1); // the name dialog only
+    QVERIFY(game.dialogs.shown.isEmpty());
 }
 
 void Form1Test::ctrlEnterInTheQuestionBreaksTheLine()
@@ -398,7 +377,7 @@ void Form1Test::pressingTheMoneyButtonDragsAnOutlineAndDoesNothing()
     QTest::mouseRelease(money, Qt::LeftButton, {}, QPoint(60, -90));
     QVERIFY(!outline()->isVisible());
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(game.dialogs.shown.size(), 1);
+    QVERIFY(game.dialogs.shown.isEmpty());
 }
 
 void Form1Test::keyboardPressesTheMoneyButtonToNoEffect()
@@ -411,7 +390,7 @@ void Form1Test::keyboardPressesTheMoneyButtonToNoEffect()
     QCOMPARE(clicked.count(), 2);
     QCOMPARE(game.focused(), QStringLiteral("Command1"));
     QCOMPARE(game.form->module1.Level, 0);
-    QCOMPARE(game.dialogs.shown.size(), 1);
+    QVERIFY(game.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(Form1Test)

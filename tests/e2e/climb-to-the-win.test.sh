@@ -1,11 +1,7 @@
 # Every answer right: fifteen clicks climb to the win box, and it comes again.
 source "$(dirname "$0")/lib.sh"
-start_x
-make_game_folder
-for amount in "${amounts[@]}"; do write_questions "$amount" "^Q $amount" "+a" "+b" "+c" "+d"; done
-start_game
-type_name "игрок"
-main=$(wait_window '^Кто тарвелонит\?')
+start_playing "+a" "+b" "+c" "+d"
+win="Ваш выигрыш составил 1 000 000 руб. "
 
 step "fourteen right answers climb with no box"
 for _ in $(seq 14); do click_answer "$main" A; done
@@ -13,14 +9,10 @@ has_window '^Ваш выигрыш' && fail "a box before the top rung: $(window
 
 step "the fifteenth shows the win box"
 click_answer "$main" C
-win=$(wait_window '^Ваш выигрыш')
-expect_title "$win" "Ваш выигрыш составил 1 000 000 руб. "
-press "$win" Return
+expect_box "$win" Return
 
 step "and again on the next right answer"
 click_answer "$main" D
-win=$(wait_window '^Ваш выигрыш')
-expect_title "$win" "Ваш выигрыш составил 1 000 000 руб. "
-press "$win" Return
+expect_box "$win" Return
 has_window '^Кто тарвелонит' || fail "the game window is gone"
 echo "PASS"

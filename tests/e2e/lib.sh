@@ -51,16 +51,30 @@ start_game() {
 }
 
 # wait_window TITLE_REGEX: the id of the game's visible window whose title matches.
+# wait_window -x TITLE: the same for a title that must match exactly.
 wait_window() {
-    local pattern=$1 id title
+    local exact="" id title
+    if [ "$1" = -x ]; then exact=1; shift; fi
+    local pattern=$1
     for _ in $(seq 100); do
         for id in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
             title=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-            if [[ $title =~ $pattern ]]; then echo "$id"; return 0; fi
+            if { [ -n "$exact" ] && [ "$title" = "$pattern" ]; } \
+                || { [ -z "$exact" ] && [[ $title =~ $pattern ]]; }; then
+                echo "$id"
+                return 0
+            fi
         done
         sleep 0.1
     done
-    fail "no window titled /$pattern/; windows: $(window_titles)"
+    fail "no window titled «$pattern»; windows: $(window_titles)"
+}
+
+# expect_box TITLE KEY: a message box with exactly this title comes up, and KEY answers it.
+expect_box() {
+    local box
+    box=$(wait_window -x "$1")
+    press "$box" "$2"
 }
 
 window_titles() {
@@ -76,14 +90,6 @@ has_window() {
         [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $1 ]] && return 0
     done
     return 1
-}
-
-title_of() { xdotool getwindowname "$1"; }
-
-expect_title() {
-    local id=$1 want=$2 got
-    got=$(title_of "$id")
-    [ "$got" = "$want" ] || fail "title «$got», expected «$want»"
 }
 
 # press WINDOW KEY: the key, with that window active.
@@ -119,4 +125,16 @@ exit_status() {
     wait "$game_pid" || status=$?
     game_pid=""
     echo "$status"
+}
+
+# start_playing ANSWER...: every rung's file holds one question with these four
+# answer lines; starts the game, gives the name and leaves the window in $main.
+start_playing() {
+    start_x
+    make_game_folder
+    local amount
+    for amount in "${amounts[@]}"; do write_questions "$amount" "^Q $amount" "$@"; done
+    start_game
+    type_name "игрок"
+    main=$(wait_window '^Кто тарвелонит\?')
 }

@@ -7,8 +7,7 @@ step "the name dialog comes first"
 type_name "ёжик"
 
 step "the window's title carries the name"
-main=$(wait_window '^Кто тарвелонит\?')
-expect_title "$main" "Кто тарвелонит? Ёжик - тарвелонит!"
+main=$(wait_window -x "Кто тарвелонит? Ёжик - тарвелонит!")
 size=$(xwininfo -id "$main" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 1025x740 ] || fail "client area $size, expected 1025x740"
 
