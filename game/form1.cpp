@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "form1layout.h"
+#include "taskbar.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -149,6 +150,7 @@ void Form1::showCentred()
     QRect frame(QPoint(), size());
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
+    keepOffTheTaskBar(*this);
     show();
 }
 

@@ -10,6 +10,8 @@ step "the window's title carries the name"
 main=$(wait_window -x "Кто тарвелонит? Ёжик - тарвелонит!")
 size=$(xwininfo -id "$main" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 1025x740 ] || fail "client area $size, expected 1025x740"
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+    || fail "the window asks for a task-bar entry: $(xprop -id "$main" _NET_WM_STATE)"
 
 step "closing the window ends the game"
 press "$main" alt+F4
