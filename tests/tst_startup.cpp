@@ -19,6 +19,7 @@ private slots:
     void titleCarriesTheNameAsTyped();
     void startupAsksTheNameThenShowsAQuestionOfTheBottomRung();
     void aMissingBottomRungFileEndsStartupWithTheErrorBox();
+    void theClockSeededNumbersLieInZeroToOneAndSpread();
 };
 
 void StartupTest::onlyTheFirstCharacterIsUpperCased_data()
@@ -122,6 +123,21 @@ void StartupTest::aMissingBottomRungFileEndsStartupWithTheErrorBox()
     QVERIFY2(text.contains(folder.questionsPath() + QStringLiteral("/100.svp")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Такого файла нет")), qPrintable(text));
     QVERIFY(!form.isVisible());
+}
+
+void StartupTest::theClockSeededNumbersLieInZeroToOneAndSpread()
+{
+    const RandomSource random = clockSeededRandom();
+    QList<int> tenths(10, 0);
+    constexpr int Draws = 2000;
+    for (int i = 0; i < Draws; ++i) {
+        const double r = random();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        ++tenths[int(r * 10)];
+    }
+    // Reseeded on every call, the numbers must still spread over the whole range.
+    for (const int hits : tenths)
+        QVERIFY2(hits > Draws / 20, qPrintable(QString::number(hits)));
 }
 
 QTEST_MAIN(StartupTest)
