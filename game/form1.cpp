@@ -57,15 +57,15 @@ Form1::Form1(Dialogs &dialogs, RandomSource random, const QString &gameFolder)
     }
     setTabOrderFromLayout();
 
-    txt1 = qobject_cast<TextBox *>(control(QStringLiteral("txt1")));
-    cmdA = qobject_cast<GraphicalButton *>(control(QStringLiteral("cmdA")));
-    cmdB = qobject_cast<GraphicalButton *>(control(QStringLiteral("cmdB")));
-    cmdC = qobject_cast<GraphicalButton *>(control(QStringLiteral("cmdC")));
-    cmdD = qobject_cast<GraphicalButton *>(control(QStringLiteral("cmdD")));
-    Command1 = qobject_cast<GraphicalButton *>(control(QStringLiteral("Command1")));
-    cmd1 = qobject_cast<QPushButton *>(control(QStringLiteral("cmd1")));
-    for (int i = 0; i < Form1Layout::RungMarks; ++i)
-        Dagger1[i] = qobject_cast<PictureBox *>(control(Form1Layout::rungMarkName(i)));
+    txt1 = controlAs<TextBox>(QStringLiteral("txt1"));
+    cmdA = controlAs<GraphicalButton>(QStringLiteral("cmdA"));
+    cmdB = controlAs<GraphicalButton>(QStringLiteral("cmdB"));
+    cmdC = controlAs<GraphicalButton>(QStringLiteral("cmdC"));
+    cmdD = controlAs<GraphicalButton>(QStringLiteral("cmdD"));
+    Command1 = controlAs<GraphicalButton>(QStringLiteral("Command1"));
+    cmd1 = controlAs<QPushButton>(QStringLiteral("cmd1"));
+    for (std::size_t i = 0; i < Dagger1.size(); ++i)
+        Dagger1[i] = controlAs<PictureBox>(Form1Layout::rungMarkName(int(i)));
 
     connect(cmdA, &QPushButton::clicked, this, &Form1::cmdA_Click);
     connect(cmdB, &QPushButton::clicked, this, &Form1::cmdB_Click);

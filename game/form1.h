@@ -41,13 +41,18 @@ public:
     GraphicalButton *cmdD = nullptr;
     GraphicalButton *Command1 = nullptr;
     QPushButton *cmd1 = nullptr; // lies outside the window; takes the focus after an answer
-    std::array<PictureBox *, 15> Dagger1{};
+    std::array<PictureBox *, Module1::Amounts.size()> Dagger1{}; // one mark a rung
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    template<typename Control>
+    Control *controlAs(const QString &name) const
+    {
+        return qobject_cast<Control *>(control(name));
+    }
     QWidget *createControl(const ControlRow &row, QWidget *container, const QPixmap &picture);
     void setTabOrderFromLayout();
 

@@ -33,7 +33,6 @@ namespace Form1Layout {
 inline constexpr char InitialTitle[] = "Кто тарвелонит?";
 inline constexpr QSize ClientSize{1025, 740};
 inline constexpr char BackgroundPicture[] = "background.jpg";
-inline constexpr int RungMarks = 15;
 
 // Within each container a row lies above every row after it, and a container
 // comes before the controls it holds.

@@ -27,11 +27,6 @@ QByteArray withoutLineEnd(QByteArray line)
     return line;
 }
 
-QuestionFileError failure(QuestionFileError::Kind kind)
-{
-    return QuestionFileError{.kind = kind};
-}
-
 // One pass over the device from its start, in blocks, so that a huge or
 // lineless file costs no more memory than a small one. visit(firstByte,
 // lineNumber, offset) is called at the start of every line and returns false
@@ -69,9 +64,7 @@ Pass scanLines(QIODevice &device, int &lines, Visit visit)
 
 QuestionFileError unreadable(const QIODevice &device)
 {
-    QuestionFileError error = failure(QuestionFileError::Unreadable);
-    error.detail = device.errorString();
-    return error;
+    return {.kind = QuestionFileError::Unreadable, .detail = device.errorString()};
 }
 
 } // namespace
@@ -144,13 +137,10 @@ DrawnQuestion draw(QIODevice &device, const std::function<double()> &random)
     });
     if (pass == Pass::Failed)
         return unreadable(device);
-    if (pass == Pass::Stopped) {
-        QuestionFileError error = failure(QuestionFileError::TooManyQuestions);
-        error.line = tooManyAt;
-        return error;
-    }
+    if (pass == Pass::Stopped)
+        return QuestionFileError{.kind = QuestionFileError::TooManyQuestions, .line = tooManyAt};
     if (count == 0)
-        return failure(QuestionFileError::NoQuestion);
+        return QuestionFileError{.kind = QuestionFileError::NoQuestion};
 
     const int n = drawnNumber(random(), count);
 
@@ -166,12 +156,8 @@ DrawnQuestion draw(QIODevice &device, const std::function<double()> &random)
     });
     if (pass == Pass::Failed)
         return unreadable(device);
-    if (pass == Pass::Ended) {
-        QuestionFileError error = failure(QuestionFileError::MissingQuestion);
-        error.question = n;
-        error.line = lines;
-        return error;
-    }
+    if (pass == Pass::Ended)
+        return QuestionFileError{.kind = QuestionFileError::MissingQuestion, .line = lines, .question = n};
 
     // At a position short of the end a line has at least one byte, so an
     // empty read is a read error.
@@ -187,12 +173,11 @@ DrawnQuestion draw(QIODevice &device, const std::function<double()> &random)
     question.text = fromWindows1251(line.mid(1));
     for (int i = 0; i < 4; ++i) {
         if (device.atEnd()) {
-            QuestionFileError error = failure(QuestionFileError::MissingAnswer);
-            error.question = n;
-            error.questionLine = questionLine;
-            error.answer = i + 1;
-            error.line = questionLine + i;
-            return error;
+            return QuestionFileError{.kind = QuestionFileError::MissingAnswer,
+                                     .line = questionLine + i,
+                                     .question = n,
+                                     .questionLine = questionLine,
+                                     .answer = i + 1};
         }
         if (!readLine(line))
             return unreadable(device);
@@ -205,21 +190,20 @@ DrawnQuestion load(const QString &path, const std::function<double()> &random)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
-        QuestionFileError error = failure(QuestionFileError::NoFolder);
-        error.detail = QDir::toNativeSeparators(info.absolutePath());
-        return error;
+        return QuestionFileError{.kind = QuestionFileError::NoFolder,
+                                 .detail = QDir::toNativeSeparators(info.absolutePath())};
     }
     if (!info.exists())
-        return failure(QuestionFileError::NoFile);
+        return QuestionFileError{.kind = QuestionFileError::NoFile};
     if (info.isDir())
-        return failure(QuestionFileError::FolderInPlaceOfFile);
+        return QuestionFileError{.kind = QuestionFileError::FolderInPlaceOfFile};
 
     QFile file(path);
     // A pipe or a device would block or could not be read twice.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
-        QuestionFileError error = failure(QuestionFileError::Unreadable);
-        error.detail = info.isFile() ? file.errorString() : QStringLiteral("это не обычный файл");
-        return error;
+        return QuestionFileError{.kind = QuestionFileError::Unreadable,
+                                 .detail = info.isFile() ? file.errorString()
+                                                         : QStringLiteral("это не обычный файл")};
     }
     return draw(file, random);
 }

@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "form1.h"
-#include "form1layout.h"
+#include "colours.h"
 #include "gameundertest.h"
 
 #include <QApplication>
@@ -12,36 +12,38 @@
 
 namespace {
 
+struct FixturePicture
+{
+    QSize size;
+    QColor colour;
+};
+
 // Each picture in one colour of its own, so a pixel tells whose it is.
-const QHash<QString, QColor> &pictureColours()
+const QHash<QString, FixturePicture> &fixturePictures()
 {
-    static const QHash<QString, QColor> colours{
-        {"background.jpg", QColor(40, 90, 160)},   {"ladder.jpg", QColor(200, 170, 110)},
-        {"question-frame.jpg", QColor(120, 60, 30)}, {"battle.jpg", QColor(60, 130, 60)},
-        {"dagger.jpg", QColor(20, 20, 200)},       {"safe-dagger.bmp", QColor(230, 200, 0)},
-        {"audience.jpg", QColor(150, 0, 150)},     {"fifty-fifty.jpg", QColor(0, 150, 150)},
-        {"letter.jpg", QColor(0, 100, 0)},         {"money.jpg", QColor(100, 100, 0)},
+    static const QHash<QString, FixturePicture> pictures{
+        {"background.jpg", {{1024, 768}, QColor(40, 90, 160)}},
+        {"ladder.jpg", {{229, 645}, QColor(200, 170, 110)}},
+        {"question-frame.jpg", {{781, 173}, QColor(120, 60, 30)}},
+        {"battle.jpg", {{781, 373}, QColor(60, 130, 60)}},
+        {"dagger.jpg", {{104, 35}, QColor(20, 20, 200)}},
+        {"safe-dagger.bmp", {{105, 36}, QColor(230, 200, 0)}},
+        {"audience.jpg", {{65, 65}, QColor(150, 0, 150)}},
+        {"fifty-fifty.jpg", {{65, 65}, QColor(0, 150, 150)}},
+        {"letter.jpg", {{73, 73}, QColor(0, 100, 0)}},
+        {"money.jpg", {{233, 68}, QColor(100, 100, 0)}},
     };
-    return colours;
+    return pictures;
 }
 
-const QHash<QString, QSize> &pictureSizes()
+QColor colourOf(const QString &picture)
 {
-    static const QHash<QString, QSize> sizes{
-        {"background.jpg", {1024, 768}}, {"ladder.jpg", {229, 645}},
-        {"question-frame.jpg", {781, 173}}, {"battle.jpg", {781, 373}},
-        {"dagger.jpg", {104, 35}},       {"safe-dagger.bmp", {105, 36}},
-        {"audience.jpg", {65, 65}},      {"fifty-fifty.jpg", {65, 65}},
-        {"letter.jpg", {73, 73}},        {"money.jpg", {233, 68}},
-    };
-    return sizes;
+    return fixturePictures().value(picture).colour;
 }
 
-bool near(QColor a, QColor b)
+bool near(const QColor &a, const QColor &b)
 {
-    constexpr int Tolerance = 6; // JPEG may shift a flat colour a little
-    return std::abs(a.red() - b.red()) <= Tolerance && std::abs(a.green() - b.green()) <= Tolerance
-           && std::abs(a.blue() - b.blue()) <= Tolerance;
+    return nearColour(a, b, 6);
 }
 
 QString describe(QColor colour)
@@ -56,8 +58,8 @@ struct Game : GameUnderTest
         : GameUnderTest([withPictures](const GameFolder &folder) {
               if (!withPictures)
                   return;
-              for (auto it = pictureSizes().begin(); it != pictureSizes().end(); ++it)
-                  folder.writePicture(it.key(), it.value(), pictureColours().value(it.key()));
+              for (auto it = fixturePictures().begin(); it != fixturePictures().end(); ++it)
+                  folder.writePicture(it.key(), it->size, it->colour);
           })
     {
     }
@@ -200,7 +202,7 @@ void Form1Test::pixelsShowWhatLiesOnTop()
         {"cmdB top edge", game.edgeOf("cmdB", {200, 0})},
     };
     const QColor want = colours.contains(expected) ? colours.value(expected)
-                                                   : pictureColours().value(expected);
+                                                   : colourOf(expected);
     QVERIFY(want.isValid());
     const QColor got = game.form->grab().toImage().pixelColor(at);
     QVERIFY2(near(got, want), qPrintable(describe(got) + " instead of " + describe(want)));
@@ -238,7 +240,7 @@ void Form1Test::shownMarksLieOnTheLadderCutToTheirBoxes()
     game.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
     const QColor got = game.form->grab().toImage().pixelColor(at);
-    const QColor want = pictureColours().value(expected);
+    const QColor want = colourOf(expected);
     QVERIFY2(near(got, want), qPrintable(describe(got) + " instead of " + describe(want)));
 }
 

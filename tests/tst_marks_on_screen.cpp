@@ -2,6 +2,7 @@
 // mark must show its own picture on the ladder, at its own amount's row.
 // The screenshot is kept in the build tree for a person to look at.
 
+#include "colours.h"
 #include "controls.h"
 #include "form1.h"
 #include "scripteddialogs.h"
@@ -48,11 +49,8 @@ void MarksOnScreenTest::everyShownMarkShowsItsPictureWhereItBelongs()
         int matching = 0;
         for (int y = 0; y < box.height(); ++y) {
             for (int x = 0; x < box.width(); ++x) {
-                const QColor want = picture.pixelColor(x, y);
-                const QColor got = shot.pixelColor(box.left() + x, box.top() + y);
-                matching += std::abs(want.red() - got.red()) <= 8
-                            && std::abs(want.green() - got.green()) <= 8
-                            && std::abs(want.blue() - got.blue()) <= 8;
+                matching += nearColour(picture.pixelColor(x, y),
+                                       shot.pixelColor(box.left() + x, box.top() + y), 8);
             }
         }
         const int pixels = box.width() * box.height();

@@ -27,21 +27,14 @@ Ink inkAt(QColor c)
     return Ink::None;
 }
 
-struct RungRow
+// Where the rung's mark lies on the ladder, as the window lays it out.
+QRect markOf(int level)
 {
-    int level;
-    QRect mark; // where the rung's mark lies on the ladder
-};
-
-QList<RungRow> rungRows()
-{
-    QList<RungRow> rows;
     for (const ControlRow &row : Form1Layout::controls()) {
-        const QString name = QString::fromUtf8(row.name);
-        if (name.startsWith(QStringLiteral("Dagger1(")))
-            rows.append({name.mid(8).chopped(1).toInt(), row.rect});
+        if (QString::fromUtf8(row.name) == Form1Layout::rungMarkName(level))
+            return row.rect;
     }
-    return rows;
+    qFatal("no mark for rung %d", level);
 }
 
 } // namespace
@@ -102,8 +95,8 @@ void PicturesTest::everyAmountEndsJustLeftOfItsMark_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QRect>("mark");
-    for (const RungRow &row : rungRows())
-        QTest::addRow("rung %d", row.level) << row.level << row.mark;
+    for (int level = 0; level < 15; ++level)
+        QTest::addRow("rung %d", level) << level << markOf(level);
 }
 
 void PicturesTest::everyAmountEndsJustLeftOfItsMark()
