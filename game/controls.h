@@ -6,7 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-
+// The most characters of a question or an answer the window shows; the rest
+// of a longer text is cut off. Qt lays out a line without blanks in time that
+// grows with the square of its length, so a line of megabytes would freeze
+// the window for hours. A real question is a few hundred characters at most.
+inline constexpr qsizetype LongestShownText = 10000;
+inline QString shownText(const QString &text) { return text.left(LongestShownText); }
 
 // Back colour first, then the picture at the top-left corner at its own size,
 // cut off at the edges. A missing picture leaves the back colour showing.

@@ -85,10 +85,10 @@ bool Module1::LoadQuestion(qint32 amount)
         return false;
     }
     const Question &question = std::get<Question>(drawn);
-    m_form.txt1->setPlainText(question.text);
+    m_form.txt1->setPlainText(shownText(question.text));
     const std::array buttons = m_form.answerButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setText(question.answers[i].text);
+        buttons[i]->setText(shownText(question.answers[i].text));
         buttons[i]->Tag = question.answers[i].mark;
     }
     return true;
