@@ -7,23 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr char QuestionMark = '^';
 
-QString fromWindows1251(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
-}
-
+// A CR belongs to the line end only when an LF follows it.
 QByteArray withoutLineEnd(QByteArray line)
 {
     if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
     return line;
 }
 
@@ -48,15 +42,18 @@ Pass scanLines(QIODevice &device, int &lines, Visit visit)
             return Pass::Failed;
         if (got == 0)
             return Pass::Ended;
-        for (qint64 i = 0; i < got; ++i) {
+        const char *const end = block + got;
+        for (const char *at = block; at < end;) {
             if (atLineStart) {
                 ++lines;
-                if (!visit(block[i], lines, offset + i))
+                if (!visit(*at, lines, offset + (at - block)))
                     return Pass::Stopped;
-                atLineStart = false;
             }
-            if (block[i] == '\n')
-                atLineStart = true;
+            const auto *lineEnd = static_cast<const char *>(std::memchr(at, '\n', end - at));
+            atLineStart = lineEnd != nullptr;
+            if (!lineEnd)
+                break;
+            at = lineEnd + 1;
         }
         offset += got;
     }
@@ -169,6 +166,8 @@ DrawnQuestion draw(QIODevice &device, const std::function<double()> &random)
     QByteArray line;
     if (!device.seek(questionOffset) || !readLine(line))
         return unreadable(device);
+    // One decoder for the five lines: opening one costs more than reading them.
+    QStringDecoder fromWindows1251("windows-1251");
     Question question;
     question.text = fromWindows1251(line.mid(1));
     for (int i = 0; i < 4; ++i) {

@@ -167,6 +167,9 @@ void QuestionFileTest::drawShowsTheQuestionAndItsFourAnswers_data()
     QTest::newRow("no line end after the last answer")
         << QByteArray("^Q\r\n+a\r\n-b\r\n-c\r\n-d") << 0.0 << "Q"
         << QStringList{"+", "-", "-", "-"} << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("a lone CR is text, also at the end of the file")
+        << QByteArray("^Q\r?\r\n+a\r\n-b\r\n-c\r\n-d\r") << 0.0 << "Q\r?"
+        << QStringList{"+", "-", "-", "-"} << QStringList{"a", "b", "c", "d\r"};
     QTest::newRow("lines ended by LF alone")
         << QByteArray("^Q\n+a\n-b\n-c\n-d\n") << 0.0 << "Q" << QStringList{"+", "-", "-", "-"}
         << QStringList{"a", "b", "c", "d"};

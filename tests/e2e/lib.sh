@@ -14,7 +14,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ ! -s "$work/game.log" ] || sed 's/^/game: /' "$work/game.log" >&2
+    exit 1
+}
 step() { echo "-- $*"; }
 
 start_x() {

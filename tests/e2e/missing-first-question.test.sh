@@ -16,6 +16,6 @@ has_window '^Кто тарвелонит' && fail "the game window was shown: $(
 step "closing the box ends the game with a failure"
 press "$error" Return
 status=$(exit_status)
-[ "$status" != 0 ] || fail "exit status 0 after a missing question file"
+[ "$status" = 1 ] || fail "exit status $status, not 1, after a missing question file"
 has_window . && fail "windows left: $(window_titles)"
 echo "PASS"

@@ -13,5 +13,5 @@ click_answer "$main" A
 error=$(wait_window '^Ошибка$')
 press "$error" Return
 status=$(exit_status)
-[ "$status" != 0 ] || fail "exit status 0 after a missing question file"
+[ "$status" = 1 ] || fail "exit status $status, not 1, after a missing question file"
 echo "PASS"
