@@ -1,5 +1,6 @@
 // Reading question files and drawing a question: no window, no dice.
 
+#include "processresources.h"
 #include "questionfile.h"
 
 #include <QBuffer>
@@ -52,11 +53,6 @@ DrawnQuestion drawFrom(const QByteArray &bytes, double r, int *randomCalls = nul
             ++*randomCalls;
         return r;
     });
-}
-
-int openFileDescriptors()
-{
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
 } // namespace
