@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 namespace {
@@ -20,6 +21,31 @@ namespace {
 QString shownAsTyped(QString titlePart)
 {
     return titlePart.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+// Every picture of the window once: the rung marks share two.
+QStringList pictureNames()
+{
+    QStringList names{QString::fromUtf8(Form1Layout::BackgroundPicture)};
+    for (const ControlRow &row : Form1Layout::controls()) {
+        if (row.picture && !names.contains(QString::fromUtf8(row.picture)))
+            names.append(QString::fromUtf8(row.picture));
+    }
+    return names;
+}
+
+// Decoding the pictures is most of the start-up, so each is decoded on a
+// thread of its own; only the pixmaps are made here, on the window's thread.
+// A picture that is missing or unreadable comes back null.
+QHash<QString, QPixmap> decodedSideBySide(const QString &folder, const QStringList &names)
+{
+    std::vector<std::future<QImage>> decoding;
+    for (const QString &name : names)
+        decoding.push_back(std::async(std::launch::async, [path = folder + name] { return QImage(path); }));
+    QHash<QString, QPixmap> pictures;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        pictures.insert(names[i], QPixmap::fromImage(decoding[std::size_t(i)].get()));
+    return pictures;
 }
 
 } // namespace
@@ -34,14 +60,10 @@ Form1::Form1(Dialogs &dialogs, RandomSource random, const QString &gameFolder)
     setWindowTitle(QString::fromUtf8(Form1Layout::InitialTitle));
     setFixedSize(Form1Layout::ClientSize);
 
-    QHash<QString, QPixmap> pictures; // the rung marks share two pictures
+    const QHash<QString, QPixmap> pictures =
+        decodedSideBySide(gameFolder + QStringLiteral("/assets/"), pictureNames());
     const auto picture = [&](const char *file) {
-        if (!file)
-            return QPixmap();
-        const QString name = QString::fromUtf8(file);
-        if (!pictures.contains(name))
-            pictures.insert(name, QPixmap(gameFolder + QStringLiteral("/assets/") + name));
-        return pictures.value(name);
+        return file ? pictures.value(QString::fromUtf8(file)) : QPixmap();
     };
     m_background = picture(Form1Layout::BackgroundPicture);
 
