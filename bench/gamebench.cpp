@@ -207,6 +207,8 @@ void printTargets(const MedianReporter &reporter)
     const auto counter = [&](const std::string &name) { return find(reporter.medianCounters, name); };
     // A target below 0 is none: the row is there to compare with.
     const auto row = [](const std::string &what, double value, double target, const char *unit) {
+        if (value < 0)
+            return (void)std::printf("%-40s    not run\n", what.c_str());
         std::printf("%-40s %10.2f %-3s", what.c_str(), value, unit);
         if (target >= 0)
             std::printf(" %8.2f %-3s  %s", target, unit, value <= target ? "met" : "MISSED");
