@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -87,8 +88,9 @@ void loadQuestion(benchmark::State &state)
 void climbToTheWin(benchmark::State &state)
 {
     ScriptedDialogs dialogs;
-    double r = 0;
-    Form1 form(dialogs, [&r] { return r = r + 0.37 < 1 ? r + 0.37 : r - 0.63; }, GameFolderPath);
+    std::mt19937 dice(1);
+    Form1 form(dialogs, [&dice] { return std::uniform_real_distribution<double>()(dice); },
+               GameFolderPath);
     if (!form.Form_Load())
         qFatal("the first question did not load");
     for (auto _ : state) {

@@ -102,16 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     device.open(QIODevice::ReadOnly);
 
     // Question n of count is drawn by an r in the middle of its share of [0, 1).
-    const int count = int(std::min<qsizetype>(model.questionLines.size(), QuestionFile::MaxQuestions));
-    for (int n = 1; n <= std::max(count, 1); ++n) {
+    // A file that the reader must refuse before the draw is read once.
+    const int count = int(model.questionLines.size());
+    const int draws = count == 0 || count > QuestionFile::MaxQuestions ? 1 : count;
+    for (int n = 1; n <= draws; ++n) {
         int randomCalls = 0;
         const DrawnQuestion drawn = QuestionFile::draw(device, [&] {
             ++randomCalls;
-            return (n - 0.5) / count;
+            return (n - 0.5) / draws;
         });
         check(model, drawn, n, randomCalls);
-        if (count == 0 || model.questionLines.size() > QuestionFile::MaxQuestions)
-            break;
     }
     return 0;
 }
