@@ -28,6 +28,8 @@ start_x() {
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
     unset QT_QPA_PLATFORM
+    # A Russian keyboard, so the letters of a name are on keys (see type_text).
+    setxkbmap -layout ru || fail "setxkbmap could not set the keyboard map"
     openbox >/dev/null 2>&1 &
     wm_pid=$!
     sleep 0.5
@@ -103,11 +105,31 @@ press() {
     sleep 0.3
 }
 
+# The keys of the Russian keyboard by letter. xdotool types a letter that is on no
+# key by binding a spare key to it for a moment, and a busy game may read the key
+# after the binding is gone and lose the letter; so letters are pressed as keys.
+declare -A russian_key=(
+    [а]=a [б]=be [в]=ve [г]=ghe [д]=de [е]=ie [ё]=io [ж]=zhe [з]=ze [и]=i [й]=shorti
+    [к]=ka [л]=el [м]=em [н]=en [о]=o [п]=pe [р]=er [с]=es [т]=te [у]=u [ф]=ef [х]=ha
+    [ц]=tse [ч]=che [ш]=sha [щ]=shcha [ъ]=hardsign [ы]=yeru [ь]=softsign [э]=e [ю]=yu [я]=ya
+)
+
+# type_text TEXT: Russian lower-case letters, typed one key after another.
+type_text() {
+    local LC_ALL=C.UTF-8 keys=() i letter
+    for ((i = 0; i < ${#1}; i++)); do
+        letter=${1:i:1}
+        [ -n "${russian_key[$letter]-}" ] || fail "no key for «$letter»"
+        keys+=("Cyrillic_${russian_key[$letter]}")
+    done
+    xdotool key --delay 60 "${keys[@]}"
+}
+
 type_name() {
     local dialog
     dialog=$(wait_window '^Начало игры$')
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    [ -n "$1" ] && xdotool type --delay 60 "$1"
+    [ -n "$1" ] && type_text "$1"
     press "$dialog" Return
 }
 
@@ -121,14 +143,15 @@ click_answer() {
     sleep 0.3
 }
 
-# The game's exit status, once it has ended by itself.
-exit_status() {
-    local status=0
+# wait_for_exit: waits for the game to end by itself and sets game_status to its
+# exit status. It must run in this shell, not in $(...): only the shell that
+# started the game can collect its status.
+wait_for_exit() {
     for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game_pid" 2>/dev/null && fail "the game is still running"
-    wait "$game_pid" || status=$?
+    game_status=0
+    wait "$game_pid" || game_status=$?
     game_pid=""
-    echo "$status"
 }
 
 # start_playing ANSWER...: every rung's file holds one question with these four

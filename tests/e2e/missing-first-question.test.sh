@@ -15,7 +15,7 @@ has_window '^Кто тарвелонит' && fail "the game window was shown: $(
 
 step "closing the box ends the game with a failure"
 press "$error" Return
-status=$(exit_status)
-[ "$status" = 1 ] || fail "exit status $status, not 1, after a missing question file"
+wait_for_exit
+[ "$game_status" = 1 ] || fail "exit status $game_status, not 1, after a missing question file"
 has_window . && fail "windows left: $(window_titles)"
 echo "PASS"

@@ -12,6 +12,6 @@ step "a right answer needs the missing 200 file"
 click_answer "$main" A
 error=$(wait_window '^Ошибка$')
 press "$error" Return
-status=$(exit_status)
-[ "$status" = 1 ] || fail "exit status $status, not 1, after a missing question file"
+wait_for_exit
+[ "$game_status" = 1 ] || fail "exit status $game_status, not 1, after a missing question file"
 echo "PASS"

@@ -15,6 +15,6 @@ xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
 
 step "closing the window ends the game"
 press "$main" alt+F4
-status=$(exit_status)
-[ "$status" = 0 ] || fail "exit status $status after closing the window"
+wait_for_exit
+[ "$game_status" = 0 ] || fail "exit status $game_status after closing the window"
 echo "PASS"
